@@ -1,0 +1,26 @@
+#pragma once
+// The character code a key stroke produces, as a Windows edit control would
+// pass it to its key-typed handling: Ctrl+letter 1 to 26, Backspace 8,
+// Enter 13, Escape 27, a printable character its own code. Keys that produce
+// no character (Delete, arrows, Home, function keys, Alt chords) give none.
+
+#include <QtGlobal>
+#include <optional>
+
+class QKeyEvent;
+
+namespace toolkit {
+
+namespace KeyCodes {
+constexpr qint16 None = 0;
+constexpr qint16 Backspace = 8;
+constexpr qint16 Enter = 13;
+constexpr qint16 Escape = 27;
+constexpr qint16 CtrlC = 3;
+constexpr qint16 CtrlV = 22;
+constexpr qint16 CtrlX = 24;
+} // namespace KeyCodes
+
+std::optional<qint16> characterCode(const QKeyEvent &event);
+
+} // namespace toolkit

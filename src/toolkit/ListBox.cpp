@@ -1,0 +1,57 @@
+#include "toolkit/ListBox.h"
+
+namespace toolkit {
+
+ListBox::ListBox(QWidget *parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(true);
+    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::onSelectionChanged);
+}
+
+void ListBox::clearItems()
+{
+    m_quiet = true;
+    clear();
+    m_quiet = false;
+}
+
+void ListBox::addListItem(const QString &text)
+{
+    m_quiet = true;
+    addItem(text);
+    m_quiet = false;
+}
+
+QString ListBox::listItem(int index) const
+{
+    const QListWidgetItem *it = item(index);
+    return it ? it->text() : QString();
+}
+
+int ListBox::listIndex() const
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
+}
+
+void ListBox::setListIndex(int index)
+{
+    if (index < 0) {
+        m_quiet = true;
+        clearSelection();
+        setCurrentRow(-1);
+        m_quiet = false;
+        return;
+    }
+    setCurrentRow(index);
+}
+
+void ListBox::onSelectionChanged()
+{
+    if (!m_quiet && listIndex() >= 0)
+        emit clicked();
+}
+
+} // namespace toolkit

@@ -1,0 +1,55 @@
+#include "toolkit/TextBox.h"
+
+#include "toolkit/KeyCode.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace toolkit {
+
+TextBox::TextBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    const std::optional<qint16> code = characterCode(*event);
+    if (!code) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+
+    qint16 keyAscii = *code;
+    emit keyTyped(keyAscii);
+
+    if (keyAscii == *code && keyAscii != KeyCodes::Backspace) {
+        // Untouched: the edit control's own handling of the key.
+        QLineEdit::keyPressEvent(event);
+    } else if (keyAscii == KeyCodes::Backspace) {
+        backspace();
+    } else if (keyAscii >= 32 && keyAscii != 127) {
+        insert(QString(QChar(char16_t(keyAscii))));
+    }
+    event->accept();
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    const bool returning = event->reason() == Qt::ActiveWindowFocusReason
+                           || event->reason() == Qt::PopupFocusReason;
+    if (returning && m_holdsFocus)
+        return;
+    m_holdsFocus = true;
+    emit gotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_holdsFocus = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+} // namespace toolkit
