@@ -1,7 +1,11 @@
+#include "window/FrmMain.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    FrmMain window;
+    window.show();
+    return app.exec();
 }

@@ -1,0 +1,204 @@
+#include "window/FormBuilder.h"
+
+#include "window/FormDescription.h"
+
+#include "toolkit/ListBox.h"
+#include "toolkit/Rule.h"
+#include "toolkit/TextBox.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+
+namespace window {
+
+namespace {
+
+// Point sizes of the design, shown at 96 dots per inch whatever the screen
+// says, so that texts keep their place in the fixed layout.
+int pointsToPixels(double points) { return int(points * 96.0 / 72.0 + 0.5); }
+
+constexpr double WindowFontPoints = 9.0;
+constexpr double MakerFontPoints = 9.75;
+constexpr double LargeFontPoints = 15.75;
+
+const QColor InputBoxBackground(255, 255, 128);
+const QColor ResultBackground(0, 255, 255);
+
+// The design's Japanese system gothic and stand-ins of the same fixed pitch.
+QFont gothicFont(double points)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+                      QStringLiteral("IPAGothic"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(pointsToPixels(points));
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+QFont makerFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("IPAGothic"), QStringLiteral("sans-serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pointsToPixels(MakerFontPoints));
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+QRect pixelRect(const ControlRow &row)
+{
+    return QRect(twipsToPixels(row.left), twipsToPixels(row.top), twipsToPixels(row.width),
+                 twipsToPixels(row.height));
+}
+
+void makeOpaque(QWidget *widget)
+{
+    widget->setAutoFillBackground(true);
+    widget->setBackgroundRole(QPalette::Window);
+}
+
+QLabel *makeLabel(const ControlRow &row, QWidget *parent)
+{
+    auto *label = new QLabel(QString::fromUtf8(row.caption), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    makeOpaque(label);
+    switch (row.kind) {
+    case ControlKind::ValueLabel: {
+        QFont bold = label->font();
+        bold.setWeight(QFont::Bold);
+        label->setFont(bold);
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        break;
+    }
+    case ControlKind::ResultLabel: {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, ResultBackground);
+        label->setPalette(palette);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    }
+    default:
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        break;
+    }
+    if (row.font == FontRole::Maker)
+        label->setFont(makerFont());
+    else if (row.font == FontRole::Large)
+        label->setFont(gothicFont(LargeFontPoints));
+    return label;
+}
+
+QWidget *makeControl(const ControlRow &row, QWidget *parent)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
+    case ControlKind::Frame:
+        return new QGroupBox(caption, parent);
+    case ControlKind::TextBox: {
+        auto *box = new toolkit::TextBox(parent);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, InputBoxBackground);
+        box->setPalette(palette);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setTextMargins(0, 0, 0, 0);
+        return box;
+    }
+    case ControlKind::PlainLabel:
+    case ControlKind::ValueLabel:
+    case ControlKind::ResultLabel:
+        return makeLabel(row, parent);
+    case ControlKind::ThinRule:
+    case ControlKind::ThickRule: {
+        const QPoint from(twipsToPixels(row.left), twipsToPixels(row.top));
+        const QPoint to(twipsToPixels(row.width), twipsToPixels(row.height));
+        return new toolkit::Rule(from, to, row.kind == ControlKind::ThickRule ? 2 : 1, parent);
+    }
+    case ControlKind::Image: {
+        auto *image = new QLabel(parent);
+        image->setPixmap(QPixmap(QStringLiteral(":/diagram.png")));
+        image->setScaledContents(true);
+        image->setFrameStyle(QFrame::Box | QFrame::Plain);
+        return image;
+    }
+    case ControlKind::ListBox:
+        return new toolkit::ListBox(parent);
+    case ControlKind::OptionButton:
+        return new QRadioButton(caption, parent);
+    case ControlKind::CheckBox: {
+        auto *check = new QCheckBox(caption, parent);
+        makeOpaque(check); // covers the panel's border it lies on
+        return check;
+    }
+    }
+    return nullptr;
+}
+
+bool isRule(ControlKind kind) { return kind == ControlKind::ThinRule || kind == ControlKind::ThickRule; }
+
+bool isLabel(ControlKind kind)
+{
+    return kind == ControlKind::PlainLabel || kind == ControlKind::ValueLabel
+           || kind == ControlKind::ResultLabel || kind == ControlKind::Image;
+}
+
+} // namespace
+
+QString controlKey(const char *name, int index)
+{
+    const QString base = QString::fromUtf8(name);
+    return index == NoIndex ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
+}
+
+FormControls buildForm(QWidget *window)
+{
+    window->setObjectName(QString::fromUtf8(WindowName));
+    window->setWindowTitle(QString::fromUtf8(WindowCaption));
+    window->setFont(gothicFont(WindowFontPoints));
+    window->setFixedSize(twipsToPixels(WindowClientWidth), twipsToPixels(WindowClientHeight));
+
+    FormControls controls;
+    for (const ControlRow &row : formControls()) {
+        QWidget *parent = row.container ? controls.value(QString::fromUtf8(row.container)) : window;
+        Q_ASSERT(parent);
+        QWidget *control = makeControl(row, parent);
+        const QString key = controlKey(row.name, row.index);
+        control->setObjectName(key);
+        if (!isRule(row.kind))
+            control->setGeometry(pixelRect(row));
+        if (row.hidden)
+            control->hide();
+        controls.insert(key, control);
+    }
+
+    // Stacking inside each container: labels at the back, grid lines over the
+    // labels, text boxes in front of both.
+    for (const ControlRow &row : formControls()) {
+        QWidget *control = controls.value(controlKey(row.name, row.index));
+        if (isLabel(row.kind))
+            control->lower();
+    }
+    for (const ControlRow &row : formControls()) {
+        QWidget *control = controls.value(controlKey(row.name, row.index));
+        if (isRule(row.kind))
+            control->raise();
+    }
+    for (const ControlRow &row : formControls())
+        if (row.kind == ControlKind::TextBox)
+            controls.value(controlKey(row.name, row.index))->raise();
+
+    const auto order = tabOrder();
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(controls.value(QString::fromUtf8(order[i])),
+                             controls.value(QString::fromUtf8(order[i + 1])));
+    return controls;
+}
+
+} // namespace window
