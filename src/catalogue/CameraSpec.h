@@ -15,7 +15,7 @@ struct CameraSpec {
     QString FocalMax;       // mm; "0" without built-in lens, "-" for a fixed focal length
     qint16 PixelsH = 0;
     qint16 PixelsV = 0;
-    QString PixelsTotal;    // millions, as printed on the data sheet
+    QString PixelsTotal;    // millions; stored, not computed from the counts
     QString MinIllumColor;  // lux
     QString MinIllumBW;     // lux; "-" without a black-and-white mode
     QString MinIllumF;      // F-number at which the illumination values hold

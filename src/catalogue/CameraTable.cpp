@@ -1,6 +1,6 @@
 // The camera models the equipment browser offers. One line per filled slot, in
-// slot order and field order, so that the rows can be held against the data
-// sheets; slots 3, 19, 30, 31 and 35 have no model and stay empty.
+// slot order and field order, so that a row can be checked at a glance; slots
+// 3, 19, 30, 31 and 35 have no model and stay empty.
 
 #include "catalogue/Catalogue.h"
 

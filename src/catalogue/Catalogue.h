@@ -22,8 +22,8 @@ extern std::array<CameraSpec, 41> Cameras;
 extern std::array<LensSpec, 12> Lenses;
 
 // The last valid index of a table; walks take their bound from here.
-template <typename Spec, std::size_t N>
-constexpr int upperIndex(const std::array<Spec, N> &)
+template <typename Record, std::size_t N>
+constexpr int upperIndex(const std::array<Record, N> &)
 {
     return static_cast<int>(N) - 1;
 }

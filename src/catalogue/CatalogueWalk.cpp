@@ -8,8 +8,8 @@ namespace basCommon {
 
 namespace {
 
-template <typename Spec, std::size_t N>
-int findByModelName(const std::array<Spec, N> &table, const QString &modelName)
+template <typename Record, std::size_t N>
+int findByModelName(const std::array<Record, N> &table, const QString &modelName)
 {
     if (modelName.isEmpty())
         return -1;

@@ -7,6 +7,8 @@ ListBox::ListBox(QWidget *parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(true);
+    // Like the list boxes the layout was drawn for: long names are clipped.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::onSelectionChanged);
 }
 
