@@ -1,5 +1,7 @@
 #include "toolkit/ListBox.h"
 
+#include <QMouseEvent>
+
 namespace toolkit {
 
 ListBox::ListBox(QWidget *parent)
@@ -48,6 +50,29 @@ void ListBox::setListIndex(int index)
         return;
     }
     setCurrentRow(index);
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    const bool again = pressed.isValid() && selectionModel()->isSelected(pressed);
+    QListWidget::mousePressEvent(event);
+    // The selection stays as it was, yet the user has clicked an item.
+    if (again && !m_quiet)
+        emit clicked();
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
+                                                              const QEvent *event) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    return (flags & QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : flags;
 }
 
 void ListBox::onSelectionChanged()

@@ -1,8 +1,10 @@
 #pragma once
 // List box with the click rule the window's code relies on: clearing the list
 // and adding items raise nothing; a selection, by the user (mouse or keys) or
-// from code with setListIndex, raises clicked() once, at once and nested.
-// Items are kept sorted by their text.
+// from code with setListIndex, raises clicked() once, at once and nested, and
+// so does a click on the item already selected. As in the platform's list
+// box, only the left button chooses, and a click beside the items or with
+// Ctrl on the selected one keeps the selection. Items are kept sorted by text.
 
 #include <QListWidget>
 
@@ -22,6 +24,11 @@ public:
 
 signals:
     void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
 
 private:
     void onSelectionChanged();

@@ -10,6 +10,17 @@ namespace toolkit {
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    // Text composed by an input method arrives as one commit, not as key
+    // strokes, and would pass by the key-typed handling: keys come in plain.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // The line edit answers this query itself, whatever the attribute says.
+    if (query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)

@@ -7,6 +7,7 @@
 //    character code by reference; the key then acts as the code is left:
 //    0 drops it, 8 is a Backspace, another printable code is inserted in
 //    place of the selection. Keys without a character code raise nothing.
+//    Input methods are off: every character arrives as a key stroke.
 //  - gotFocus: whenever the box receives the keyboard focus by Tab, mouse or
 //    code; not when the focus merely comes back to it after another window
 //    (a message box, a context menu) was in front.
@@ -20,6 +21,9 @@ class TextBox : public QLineEdit
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr);
+
+    using QLineEdit::inputMethodQuery;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
     void keyTyped(qint16 &keyAscii);

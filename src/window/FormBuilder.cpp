@@ -2,12 +2,12 @@
 
 #include "window/FormDescription.h"
 
+#include "toolkit/Frame.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/Rule.h"
 #include "toolkit/TextBox.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
@@ -23,6 +23,8 @@ int pointsToPixels(double points) { return int(points * 96.0 / 72.0 + 0.5); }
 constexpr double WindowFontPoints = 9.0;
 constexpr double MakerFontPoints = 9.75;
 constexpr double LargeFontPoints = 15.75;
+
+constexpr int ValueRightMargin = 2; // pixels
 
 const QColor InputBoxBackground(255, 255, 128);
 const QColor ResultBackground(0, 255, 255);
@@ -75,6 +77,8 @@ QLabel *makeLabel(const ControlRow &row, QWidget *parent)
         bold.setWeight(QFont::Bold);
         label->setFont(bold);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        // Keeps the last digit clear of a grid line on the label's right edge.
+        label->setContentsMargins(0, 0, ValueRightMargin, 0);
         break;
     }
     case ControlKind::ResultLabel: {
@@ -101,7 +105,7 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent)
     const QString caption = QString::fromUtf8(row.caption);
     switch (row.kind) {
     case ControlKind::Frame:
-        return new QGroupBox(caption, parent);
+        return new toolkit::Frame(caption, parent);
     case ControlKind::TextBox: {
         auto *box = new toolkit::TextBox(parent);
         QPalette palette = box->palette();
@@ -178,13 +182,14 @@ FormControls buildForm(QWidget *window)
         controls.insert(key, control);
     }
 
-    // Stacking inside each container: labels at the back, grid lines over the
-    // labels, text boxes in front of both.
-    for (const ControlRow &row : formControls()) {
-        QWidget *control = controls.value(controlKey(row.name, row.index));
-        if (isLabel(row.kind))
-            control->lower();
-    }
+    // Stacking inside each container: labels at the back, a later label in
+    // front of an earlier one (a label's empty lower edge must not cover the
+    // top of the caption under it), grid lines over the labels, text boxes in
+    // front of both.
+    const auto rows = formControls();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        if (isLabel(row->kind))
+            controls.value(controlKey(row->name, row->index))->lower();
     for (const ControlRow &row : formControls()) {
         QWidget *control = controls.value(controlKey(row.name, row.index));
         if (isRule(row.kind))

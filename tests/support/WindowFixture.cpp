@@ -40,6 +40,7 @@ void WindowFixture::closeMessageBoxes()
     if (!box)
         return;
     m_messages << box->text();
+    m_lastLook = {box->windowTitle(), box->icon(), box->standardButtons(), int(box->buttons().size())};
     box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
 }
 
@@ -63,11 +64,19 @@ QString WindowFixture::caption(const QString &name) const { return label(name)->
 
 QString WindowFixture::text(const QString &boxName) const { return box(boxName)->text(); }
 
+void WindowFixture::clickAtEnd(QLineEdit *target)
+{
+    // A box scrolls its text into place only when it is drawn; draw it first, so
+    // that a click after a write from code lands where a person would see the end.
+    target->repaint();
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() - 3, target->height() / 2));
+}
+
 void WindowFixture::type(const QString &boxName, const QString &keys)
 {
     QLineEdit *target = box(boxName);
     if (!target->hasFocus())
-        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() - 3, target->height() / 2));
+        clickAtEnd(target);
     QTest::keyClicks(target, keys);
 }
 
@@ -84,7 +93,7 @@ void WindowFixture::press(const QString &boxName, Qt::Key key, Qt::KeyboardModif
 {
     QLineEdit *target = box(boxName);
     if (!target->hasFocus())
-        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() - 3, target->height() / 2));
+        clickAtEnd(target);
     QTest::keyClick(target, key, modifiers);
 }
 
@@ -93,7 +102,7 @@ void WindowFixture::paste(const QString &boxName, const QString &text)
     QApplication::clipboard()->setText(text);
     QLineEdit *target = box(boxName);
     if (!target->hasFocus())
-        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() - 3, target->height() / 2));
+        clickAtEnd(target);
     target->paste();
 }
 

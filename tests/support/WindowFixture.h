@@ -6,6 +6,7 @@
 
 #include "window/FrmMain.h"
 
+#include <QMessageBox>
 #include <QStringList>
 
 #include <memory>
@@ -45,11 +46,22 @@ public:
     // Message boxes shown since the last call, oldest first.
     QStringList takeMessages();
 
+    // How the last message box looked when it was closed.
+    struct MessageLook {
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        int buttonCount = 0;
+    };
+    MessageLook lastMessageLook() const { return m_lastLook; }
+
 private:
     void clickItem(const QString &listName, const QString &text);
+    void clickAtEnd(QLineEdit *target);
     void closeMessageBoxes();
 
     std::unique_ptr<FrmMain> m_window;
     std::unique_ptr<QTimer> m_watch;
     QStringList m_messages;
+    MessageLook m_lastLook;
 };
