@@ -2,6 +2,7 @@
 // routines that turn the tables towards one sensor format, the window's
 // start-up, the "Lens Select" switch and the camera-type choice.
 
+#include "ResultRows.h"
 #include "WindowFixture.h"
 
 #include "catalogue/Catalogue.h"
@@ -17,12 +18,7 @@
 
 namespace {
 
-const QList<int> Formats{4, 3, 2};
-
-QString angleRow(int code) { return QStringLiteral("Lbl_angle_%1").arg(code); }
-QString distanceRow(int code) { return code == 3 ? QStringLiteral("Lbl_L3") : QStringLiteral("lbl_L_%1").arg(code); }
-QString focalRow(int code) { return QStringLiteral("lbl_f_%1").arg(code); }
-QString at(const QString &row, int index) { return QStringLiteral("%1(%2)").arg(row, QString::number(index)); }
+using namespace rows;
 
 // The eleven labels of one format's rows in the three tables, headings included.
 QStringList rowLabels(int code)

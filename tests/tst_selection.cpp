@@ -2,6 +2,7 @@
 // the values handed to the calculators, the chosen equipment's format and
 // range, and the result rows turned towards that format.
 
+#include "ResultRows.h"
 #include "WindowFixture.h"
 
 #include "toolkit/ListBox.h"
@@ -11,12 +12,7 @@
 
 namespace {
 
-const QList<int> Formats{4, 3, 2};
-
-QString angleRow(int code) { return QStringLiteral("Lbl_angle_%1").arg(code); }
-QString distanceRow(int code) { return code == 3 ? QStringLiteral("Lbl_L3") : QStringLiteral("lbl_L_%1").arg(code); }
-QString focalRow(int code) { return QStringLiteral("lbl_f_%1").arg(code); }
-QString at(const QString &row, int index) { return QStringLiteral("%1(%2)").arg(row, QString::number(index)); }
+using namespace rows;
 
 QStringList angleValues(WindowFixture &fx, int code)
 {

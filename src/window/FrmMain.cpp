@@ -26,12 +26,13 @@ Control *findControl(const window::FormControls &controls, const char *name, int
     return control;
 }
 
+// Every member the description gives the group, under its own index.
 template <class Control>
-void bindGroup(toolkit::ControlGroup<Control> &group, const window::FormControls &controls,
-               const char *name, std::initializer_list<int> indexes)
+void bindGroup(toolkit::ControlGroup<Control> &group, const window::FormControls &controls, const char *name)
 {
-    for (int index : indexes)
-        group.add(index, findControl<Control>(controls, name, index));
+    for (const window::ControlRow &row : window::formControls())
+        if (row.index != window::NoIndex && qstrcmp(row.name, name) == 0)
+            group.add(row.index, findControl<Control>(controls, name, row.index));
 }
 
 } // namespace
@@ -105,22 +106,24 @@ void FrmMain::bindControls()
     BIND(toolkit::ListBox, LstLens);
 #undef BIND
 
-    bindGroup(Label1, c, "Label1", {2, 3});
-    bindGroup(Label2, c, "Label2", {2});
-    bindGroup(Label4, c, "Label4", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-    bindGroup(lbl_f_4, c, "lbl_f_4", {0, 1});
-    bindGroup(lbl_f_3, c, "lbl_f_3", {0, 1});
-    bindGroup(lbl_f_2, c, "lbl_f_2", {0, 1});
-    bindGroup(lbl_L_4, c, "lbl_L_4", {0, 1});
-    bindGroup(Lbl_L3, c, "Lbl_L3", {0, 1});
-    bindGroup(lbl_L_2, c, "lbl_L_2", {0, 1});
-    bindGroup(Lbl_angle_4, c, "Lbl_angle_4", {0, 1, 2, 3, 4, 5, 6});
-    bindGroup(Lbl_angle_3, c, "Lbl_angle_3", {0, 1, 2, 3, 4, 5, 6});
-    bindGroup(Lbl_angle_2, c, "Lbl_angle_2", {0, 1, 2, 3, 4, 5, 6});
-    bindGroup(Line1, c, "Line1", {0});
-    bindGroup(Line4, c, "Line4", {0, 1, 3, 4, 5, 6});
-    for (int index : {0, 1, 2})
-        OptCameraType.addButton(findControl<QRadioButton>(c, "OptCameraType", index), index);
+    bindGroup(Label1, c, "Label1");
+    bindGroup(Label2, c, "Label2");
+    bindGroup(Label4, c, "Label4");
+    bindGroup(lbl_f_4, c, "lbl_f_4");
+    bindGroup(lbl_f_3, c, "lbl_f_3");
+    bindGroup(lbl_f_2, c, "lbl_f_2");
+    bindGroup(lbl_L_4, c, "lbl_L_4");
+    bindGroup(Lbl_L3, c, "Lbl_L3");
+    bindGroup(lbl_L_2, c, "lbl_L_2");
+    bindGroup(Lbl_angle_4, c, "Lbl_angle_4");
+    bindGroup(Lbl_angle_3, c, "Lbl_angle_3");
+    bindGroup(Lbl_angle_2, c, "Lbl_angle_2");
+    bindGroup(Line1, c, "Line1");
+    bindGroup(Line4, c, "Line4");
+    toolkit::ControlGroup<QRadioButton> options;
+    bindGroup(options, c, "OptCameraType");
+    for (int index : options.indexes())
+        OptCameraType.addButton(options(index), index);
 }
 
 void FrmMain::connectEvents()
