@@ -33,15 +33,33 @@ struct Launch {
     std::string output;
 };
 
+// What a program wrote to its error output; shown only when it fails, as the
+// platform's notes on every start would drown the table.
+std::string readAll(int fd)
+{
+    std::string text;
+    char buffer[256];
+    lseek(fd, 0, SEEK_SET);
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(n));
+    return text;
+}
+
 // Runs the program to its end; its standard output is kept.
 Launch launch(const std::string &program, bool peakMemory)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         throw std::runtime_error("pipe failed");
+    char errorsPath[] = "/tmp/bench_startup_XXXXXX";
+    const int errorsFd = mkstemp(errorsPath);
+    if (errorsFd < 0)
+        throw std::runtime_error("cannot make a temporary file");
+    unlink(errorsPath);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errorsFd, STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
 
     std::vector<char *> argv{const_cast<char *>(program.c_str())};
@@ -57,6 +75,7 @@ Launch launch(const std::string &program, bool peakMemory)
     close(pipeFds[1]);
     if (spawned != 0) {
         close(pipeFds[0]);
+        close(errorsFd);
         throw std::runtime_error("cannot start " + program);
     }
 
@@ -68,8 +87,10 @@ Launch launch(const std::string &program, bool peakMemory)
     int status = 0;
     waitpid(pid, &status, 0);
     const auto end = std::chrono::steady_clock::now();
+    const std::string errors = readAll(errorsFd);
+    close(errorsFd);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(program + " did not end cleanly");
+        throw std::runtime_error(program + " did not end cleanly:\n" + errors);
     result.milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
     return result;
 }

@@ -10,7 +10,6 @@
 #include "WindowFixture.h"
 
 #include "toolkit/ListBox.h"
-#include "toolkit/TextBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -435,6 +434,14 @@ QString Session::violation()
         return QStringLiteral("lblillumination_M1 shows %1").arg(shown(m1));
     if (m1 == QLatin1String("-0.0000"))
         return QStringLiteral("lblillumination_M1 shows a signed zero");
+    // The converter runs on every change of its boxes: a box that is empty
+    // shows "NULL", and a box that was ever filled leaves a caption.
+    const QStringList converterTexts = {m_fx.text(QStringLiteral("Txtillumination_M0")),
+                                        m_fx.text(QStringLiteral("Txt_F0")), m_fx.text(QStringLiteral("Txt_F1"))};
+    const bool anyEmpty = converterTexts.contains(QString());
+    const bool anyFilled = converterTexts.join(QString()).size() > 0;
+    if ((anyEmpty && !m1.isEmpty() && m1 != QLatin1String("NULL")) || (anyFilled && m1.isEmpty()))
+        return QStringLiteral("lblillumination_M1 shows %1 for %2").arg(shown(m1), converterTexts.join(u'|'));
 
     for (const QLabel *label : m_window.findChildren<QLabel *>()) {
         if (mentionsNonNumber(label->text()))
@@ -452,6 +459,21 @@ QString Session::violation()
             return QStringLiteral("%1 is %2 while Lens Select is %3")
                 .arg(name, ticked ? QLatin1String("greyed") : QLatin1String("enabled"),
                      ticked ? QLatin1String("ticked") : QLatin1String("unticked"));
+    }
+
+    // Switched off, the browser is as at start-up: nothing chosen, both lists
+    // empty, no type chosen, every result row usable.
+    if (!ticked) {
+        if (!m_window.SelCcd.isEmpty() || !m_window.SelFmin.isEmpty() || !m_window.SelFmax.isEmpty())
+            return QStringLiteral("equipment still chosen while Lens Select is unticked");
+        if (m_window.LstCamera->count() > 0 || m_window.LstLens->count() > 0)
+            return QStringLiteral("a list still filled while Lens Select is unticked");
+        for (int index = 0; index < 3; ++index)
+            if (m_window.OptCameraType.button(index)->isChecked())
+                return QStringLiteral("OptCameraType(%1) still chosen while Lens Select is unticked").arg(index);
+        for (const QString &name : m_valueLabels)
+            if (!m_fx.label(name)->isEnabled())
+                return QStringLiteral("%1 greyed while Lens Select is unticked").arg(name);
     }
 
     if (!SizeBoxNames.contains(m_window.LastSizeBox))
