@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QImage>
 #include <QPixmap>
 #include <QRadioButton>
 
@@ -127,9 +128,11 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent)
     }
     case ControlKind::Image: {
         auto *image = new QLabel(parent);
-        image->setPixmap(QPixmap(QStringLiteral(":/diagram.png")));
-        image->setScaledContents(true);
         image->setFrameStyle(QFrame::Box | QFrame::Plain);
+        // Stretched to the control once, here, rather than at every paint.
+        const QSize inside = pixelRect(row).size() - QSize(2 * image->frameWidth(), 2 * image->frameWidth());
+        image->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/diagram.png"))
+                                                .scaled(inside, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
         return image;
     }
     case ControlKind::ListBox:
