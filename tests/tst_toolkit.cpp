@@ -49,6 +49,21 @@ public:
     }
 };
 
+// Three option buttons 0 to 2 in one group, shown, recording its clicks.
+struct OptionHost {
+    Host host;
+    toolkit::OptionGroup group;
+    QList<int> clicks;
+
+    OptionHost()
+    {
+        for (int index : {0, 1, 2})
+            group.addButton(host.add<QRadioButton>(QStringLiteral("option %1").arg(index)), index);
+        host.showActive();
+        QObject::connect(&group, &toolkit::OptionGroup::clicked, &group, [this](int index) { clicks << index; });
+    }
+};
+
 QString render(std::optional<double> value)
 {
     return value ? QString::number(*value, 'g', 17) : QStringLiteral("none");
@@ -627,13 +642,9 @@ void TestToolkit::itemTextAndIndexReadBack()
 
 void TestToolkit::switchingOffRaisesNothing()
 {
-    Host host;
-    toolkit::OptionGroup group;
-    for (int index : {0, 1, 2})
-        group.addButton(host.add<QRadioButton>(QStringLiteral("option %1").arg(index)), index);
-    host.showActive();
-    QList<int> clicks;
-    QObject::connect(&group, &toolkit::OptionGroup::clicked, &group, [&](int index) { clicks << index; });
+    OptionHost options;
+    toolkit::OptionGroup &group = options.group;
+    const QList<int> &clicks = options.clicks;
 
     group.button(1)->setChecked(true);
     group.switchOff(1);
@@ -646,13 +657,9 @@ void TestToolkit::switchingOffRaisesNothing()
 
 void TestToolkit::aUserClickRaisesClickWithItsIndex()
 {
-    Host host;
-    toolkit::OptionGroup group;
-    for (int index : {0, 1, 2})
-        group.addButton(host.add<QRadioButton>(QStringLiteral("option %1").arg(index)), index);
-    host.showActive();
-    QList<int> clicks;
-    QObject::connect(&group, &toolkit::OptionGroup::clicked, &group, [&](int index) { clicks << index; });
+    OptionHost options;
+    toolkit::OptionGroup &group = options.group;
+    const QList<int> &clicks = options.clicks;
 
     const auto click = [&](int index) {
         QRadioButton *button = group.button(index);

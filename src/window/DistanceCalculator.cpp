@@ -18,13 +18,7 @@ void FrmMain::CalcDistance()
     double H = boxValue(*Txt_L_H);
     std::array<double, 3> L{}; // in the order of SensorFormats
 
-    if (LastSizeBox == QLatin1String("Txt_L_W") && W >= 0) {
-        H = RoundDigits(W * 0.75, 1);
-        Txt_L_H->setText(derivedSideText(H));
-    } else if (LastSizeBox == QLatin1String("Txt_L_H") && H >= 0) {
-        W = RoundDigits((H * 4) / 3, 1);
-        Txt_L_W->setText(derivedSideText(W));
-    }
+    deriveOtherSide(W, H, *Txt_L_W, *Txt_L_H);
 
     // W multiplies even when only H is positive; a zero width gives zeros.
     if (W > 0 || H > 0) {

@@ -18,13 +18,7 @@ void FrmMain::CalcFocalLength()
     double H = boxValue(*TxtWandL_H);
     std::array<double, 3> f{}; // in the order of SensorFormats
 
-    if (LastSizeBox == QLatin1String("TxtWandL_W") && W >= 0) {
-        H = RoundDigits(W * 0.75, 1);
-        TxtWandL_H->setText(derivedSideText(H));
-    } else if (LastSizeBox == QLatin1String("TxtWandL_H") && H >= 0) {
-        W = RoundDigits((H * 4) / 3, 1);
-        TxtWandL_W->setText(derivedSideText(W));
-    }
+    deriveOtherSide(W, H, *TxtWandL_W, *TxtWandL_H);
 
     // The width is the divisor even when only the height is positive.
     if (holdsValue(*TxtWandL_L) && W != 0 && (W > 0 || H > 0)) {

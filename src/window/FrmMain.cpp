@@ -171,6 +171,17 @@ FrmMain::LabelGroup *FrmMain::angleRow(qint16 code)
     }
 }
 
+void FrmMain::deriveOtherSide(double &W, double &H, TextBox &widthBox, TextBox &heightBox)
+{
+    if (LastSizeBox == widthBox.objectName() && W >= 0) {
+        H = basCommon::RoundDigits(W * 0.75, 1);
+        heightBox.setText(window::derivedSideText(H));
+    } else if (LastSizeBox == heightBox.objectName() && H >= 0) {
+        W = basCommon::RoundDigits((H * 4) / 3, 1);
+        widthBox.setText(window::derivedSideText(W));
+    }
+}
+
 void FrmMain::showResults(RowOf rowOf, std::span<const double> values, int columns)
 {
     const QString pattern = QString::fromLatin1(window::ValuePattern);

@@ -132,6 +132,11 @@ private:
     // order of the format table, into the rows that SelCcd selects.
     void showResults(RowOf rowOf, std::span<const double> values, int columns);
 
+    // Objects are taken as 4:3: the side not typed last is derived from the
+    // one typed last (LastSizeBox) and written into its box, which runs the
+    // box's calculator once more, nested. A negative side is never derived from.
+    void deriveOtherSide(double &W, double &H, TextBox &widthBox, TextBox &heightBox);
+
     void bindControls();
     void connectEvents();
 
