@@ -318,6 +318,8 @@ void TestToolkit::keyStrokesGiveTheirCharacterCodes_data()
     QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "" << none;
     QTest::newRow("Alt+A") << int(Qt::Key_A) << int(Qt::AltModifier) << "a" << none;
     QTest::newRow("Ctrl+1") << int(Qt::Key_1) << ctrl << "1" << none;
+    QTest::newRow("AltGr types its character")
+        << int(Qt::Key_E) << int(Qt::ControlModifier | Qt::AltModifier) << QStringLiteral("€") << 0x20AC;
 }
 
 void TestToolkit::keyStrokesGiveTheirCharacterCodes()
@@ -447,6 +449,9 @@ void TestToolkit::keysWithoutACharacterRaiseNoKeyTyped()
     QTest::keyClick(box, Qt::Key_Home);
     QTest::keyClick(box, Qt::Key_Right);
     QTest::keyClick(box, Qt::Key_Delete);
+    // An Alt chord types nothing, though the event carries its letter.
+    QKeyEvent altA(QEvent::KeyPress, Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
+    QApplication::sendEvent(box, &altA);
     QCOMPARE(typed, 0);
     QCOMPARE(box->text(), QStringLiteral("13"));
 }

@@ -7,20 +7,23 @@ namespace toolkit {
 std::optional<qint16> characterCode(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers mods = event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const bool ctrl = mods & Qt::ControlModifier;
+    // Ctrl+Alt is AltGr on Windows keyboards: it types characters.
+    const bool altChord = (mods & (Qt::AltModifier | Qt::MetaModifier)) && !ctrl;
     const int key = event.key();
 
-    if (mods & (Qt::AltModifier | Qt::MetaModifier))
+    if (altChord)
         return std::nullopt;
 
     switch (key) {
-    case Qt::Key_Backspace: return (mods & Qt::ControlModifier) ? qint16(127) : KeyCodes::Backspace;
+    case Qt::Key_Backspace: return ctrl ? qint16(127) : KeyCodes::Backspace;
     case Qt::Key_Return:
     case Qt::Key_Enter: return KeyCodes::Enter;
     case Qt::Key_Escape: return KeyCodes::Escape;
     default: break;
     }
 
-    if (mods & Qt::ControlModifier) {
+    if (ctrl && !(mods & Qt::AltModifier)) {
         // Taken from the key, not the text: some platforms send "v" for Ctrl+V.
         if (key >= Qt::Key_A && key <= Qt::Key_Z)
             return qint16(key - Qt::Key_A + 1);

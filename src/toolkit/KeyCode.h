@@ -2,7 +2,8 @@
 // The character code a key stroke produces, as a Windows edit control would
 // pass it to its key-typed handling: Ctrl+letter 1 to 26, Backspace 8,
 // Enter 13, Escape 27, a printable character its own code. Keys that produce
-// no character (Delete, arrows, Home, function keys, Alt chords) give none.
+// no character (Delete, arrows, Home, function keys, Alt chords) give none;
+// Ctrl+Alt (AltGr) gives the character it types.
 
 #include <QtGlobal>
 #include <optional>

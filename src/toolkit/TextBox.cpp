@@ -7,6 +7,16 @@
 
 namespace toolkit {
 
+namespace {
+
+bool typesText(const QKeyEvent &event)
+{
+    const QString text = event.text();
+    return !text.isEmpty() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127;
+}
+
+} // namespace
+
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -27,7 +37,13 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 {
     const std::optional<qint16> code = characterCode(*event);
     if (!code) {
-        QLineEdit::keyPressEvent(event);
+        // A key that types no character must not type one here either (the
+        // line edit would insert the text of an Alt chord); editing and
+        // moving keys keep their own handling.
+        if (typesText(*event))
+            event->accept();
+        else
+            QLineEdit::keyPressEvent(event);
         return;
     }
 
