@@ -4,7 +4,10 @@
 // selected on Tab, LastSizeBox, and the cut of a pasted text that makes the
 // box's calculator run twice.
 
+#include "ResultRows.h"
 #include "WindowFixture.h"
+
+#include "toolkit/TextBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -64,6 +67,21 @@ void verifyNoNanOrInf(WindowFixture &f)
         QVERIFY2(!bad.match(label->text()).hasMatch(), qPrintable(label->objectName() + ": " + label->text()));
 }
 
+// Counts the box's change events: the events its change handling runs on.
+void countChanges(QLineEdit *box, int &changes)
+{
+    auto *textBox = qobject_cast<toolkit::TextBox *>(box);
+    QVERIFY(textBox);
+    QObject::connect(textBox, &toolkit::TextBox::changed, textBox, [&changes] { ++changes; });
+}
+
+// One key event carrying the whole text, as some keyboard layouts, compose
+// sequences and input tools deliver it.
+void strikeAtOnce(QLineEdit *box, const QString &text)
+{
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, Qt::NoModifier);
+}
+
 const QString Clip = QStringLiteral("99");
 
 } // namespace
@@ -80,6 +98,11 @@ private slots:
     void typingStopsAtTheBoxLimit_data();
     void typingStopsAtTheBoxLimit();
     void aDigitReplacesASelectionWithNoLengthTest();
+    void aKeyThatLeavesTheTextAsItWasRunsNoCalculator_data();
+    void aKeyThatLeavesTheTextAsItWasRunsNoCalculator();
+    void severalCharactersInOneKeyEventAreKeyStrokesEach_data();
+    void severalCharactersInOneKeyEventAreKeyStrokesEach();
+    void severalCharactersInOneKeyEventEachRecordTheSizeBoxAndRunTheCalculator();
     void tabSelectsTheWholeText_data();
     void tabSelectsTheWholeText();
     void tabIntoAnEmptyBoxSelectsNothing();
@@ -114,6 +137,8 @@ void TestInputBoxes::aKeyStrokeActsAsTheFilterSays_data()
     QTest::newRow("a digit into a full box is dropped with the caret in front") << "1234" << 0 << 0 << "5" << "1234";
     QTest::newRow("a digit replaces part of a full box") << "1234" << 1 << 2 << "5" << "154";
     QTest::newRow("a digit replaces a whole full box") << "1234" << 0 << 4 << "5" << "5";
+    QTest::newRow("a digit over the same digit") << "5" << 0 << 1 << "5" << "5";
+    QTest::newRow("a digit over the same digit inside") << "1234" << 1 << 1 << "2" << "1234";
     QTest::newRow("a point is typed") << "12" << -1 << 0 << "." << "12.";
     QTest::newRow("a point in front of the first character") << "5" << 0 << 0 << "." << ".5";
     QTest::newRow("a point into an empty box is dropped") << "" << -1 << 0 << "." << "";
@@ -161,7 +186,7 @@ void TestInputBoxes::aKeyStrokeActsAsTheFilterSays()
     prepare(f, QStringLiteral("Txt_F0"), before, caret, selected);
     QLineEdit *box = f.box(QStringLiteral("Txt_F0"));
     int changes = 0;
-    connect(box, &QLineEdit::textChanged, this, [&] { ++changes; });
+    countChanges(box, changes);
 
     strike(box, key);
 
@@ -211,6 +236,112 @@ void TestInputBoxes::aDigitReplacesASelectionWithNoLengthTest()
     f.box(m0)->setSelection(0, 6);
     f.type(m0, QStringLiteral("9"));
     QCOMPARE(f.text(m0), QStringLiteral("9"));
+}
+
+void TestInputBoxes::aKeyThatLeavesTheTextAsItWasRunsNoCalculator_data()
+{
+    QTest::addColumn<QString>("distanceBox"); // typed over with its own digit
+    QTest::addColumn<QString>("widthBox");
+    QTest::addColumn<QString>("heightBox");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("row"); // result rows, by format
+
+    QTest::newRow("focal length") << "TxtWandL_L" << "TxtWandL_W" << "TxtWandL_H" << "5" << "focal";
+    QTest::newRow("distance") << "Txt_L_f" << "Txt_L_W" << "Txt_L_H" << "8" << "distance";
+}
+
+void TestInputBoxes::aKeyThatLeavesTheTextAsItWasRunsNoCalculator()
+{
+    QFETCH(QString, distanceBox);
+    QFETCH(QString, widthBox);
+    QFETCH(QString, heightBox);
+    QFETCH(QString, distance);
+    QFETCH(QString, row);
+
+    WindowFixture f;
+    f.type(distanceBox, distance);
+    f.type(widthBox, QStringLiteral("3"));
+    QCOMPARE(f.text(heightBox), QStringLiteral("2.3"));
+    // A dropped letter makes the height the last size box typed into, so a
+    // further run of the calculator would derive the width from it: 3.1.
+    f.type(heightBox, QStringLiteral("x"));
+    QCOMPARE(f.window().LastSizeBox, heightBox);
+
+    const auto results = [&] {
+        QStringList shown;
+        for (int code : rows::Formats)
+            shown << f.caption(rows::at(row == QLatin1String("focal") ? rows::focalRow(code) : rows::distanceRow(code), 1));
+        return shown;
+    };
+    const QStringList before = results();
+    int changes = 0;
+    countChanges(f.box(distanceBox), changes);
+
+    f.tabInto(distanceBox);
+    QCOMPARE(f.box(distanceBox)->selectedText(), distance);
+    strike(f.box(distanceBox), distance);
+
+    QCOMPARE(f.text(distanceBox), distance);
+    QCOMPARE(changes, 0);
+    QCOMPARE(f.text(widthBox), QStringLiteral("3"));
+    QCOMPARE(results(), before);
+}
+
+void TestInputBoxes::severalCharactersInOneKeyEventAreKeyStrokesEach_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("before"); // selected whole
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("letters after a digit are dropped") << "Txt_F0" << "" << "1abc" << "1";
+    QTest::newRow("a second point is dropped") << "Txt_F0" << "" << "5.5.5" << "5.55";
+    QTest::newRow("a point into the empty box is dropped") << "Txt_F0" << "" << ".7" << "7";
+    QTest::newRow("typing stops at the box limit") << "Txt_F0" << "" << "123456" << "1234";
+    QTest::newRow("the illumination box takes six") << "Txtillumination_M0" << "" << "12345678" << "123456";
+    QTest::newRow("full-width digits are dropped") << "Txt_F1" << "" << "１２3" << "3";
+    QTest::newRow("a letter over a selection deletes it, then digits type") << "Txt_ang_L" << "12" << "x34" << "34";
+    QTest::newRow("a digit replaces the selection, then the rest types") << "Txt_ang_L" << "12" << "345" << "345";
+    QTest::newRow("characters beyond the plane are dropped")
+        << "Txt_L_f" << "" << "1" + QString::fromUcs4(U"\U0001F600") + "2" << "12";
+    QTest::newRow("control characters in the text type nothing") << "TxtWandL_L" << "" << "1\r2" << "12";
+}
+
+void TestInputBoxes::severalCharactersInOneKeyEventAreKeyStrokesEach()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+
+    WindowFixture f;
+    prepare(f, boxName, before, 0, int(before.size()));
+    strikeAtOnce(f.box(boxName), typed);
+    QCOMPARE(f.text(boxName), after);
+}
+
+void TestInputBoxes::severalCharactersInOneKeyEventEachRecordTheSizeBoxAndRunTheCalculator()
+{
+    WindowFixture f;
+    f.type(QStringLiteral("TxtWandL_L"), QStringLiteral("10"));
+    f.type(QStringLiteral("TxtWandL_W"), QStringLiteral("1"));
+    QCOMPARE(f.window().LastSizeBox, QStringLiteral("TxtWandL_W"));
+
+    // Each character is a key stroke: the height box becomes the last size
+    // box at the first, and the calculator runs after each that changes the
+    // text, deriving the width from the height typed so far.
+    QLineEdit *height = f.box(QStringLiteral("TxtWandL_H"));
+    height->setFocus();
+    height->selectAll();
+    QStringList widths;
+    connect(qobject_cast<toolkit::TextBox *>(height), &toolkit::TextBox::changed, this,
+            [&] { widths << f.text(QStringLiteral("TxtWandL_W")); });
+    strikeAtOnce(height, QStringLiteral("3x.6"));
+
+    QCOMPARE(f.window().LastSizeBox, QStringLiteral("TxtWandL_H"));
+    QCOMPARE(height->text(), QStringLiteral("3.6"));
+    QCOMPARE(widths, (QStringList{"4", "4", "4.8"}));
+    QCOMPARE(f.caption(rows::at(rows::focalRow(3), 1)), QStringLiteral("10.0"));
 }
 
 void TestInputBoxes::tabSelectsTheWholeText_data()
@@ -406,6 +537,16 @@ void TestInputBoxes::pastedTextIsCutToTheBoxLimit_data()
     QTest::newRow("inf is text, not a number") << "Txt_F0" << "inf" << "inf";
     QTest::newRow("blanks") << "TxtWandL_H" << " 2 " << " 2 ";
     QTest::newRow("a line break") << "TxtWandL_L" << "1\n2" << "1\n2";
+
+    // The cut never leaves half of a surrogate pair.
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("a pair across the cut goes") << "Txt_F0" << "123" + smile << "123";
+    QTest::newRow("a pair across the cut of the illumination box goes")
+        << "Txtillumination_M0" << "12345" + smile << "12345";
+    QTest::newRow("a pair before the cut stays") << "Txt_L_W" << "12" + smile + "3" << "12" + smile;
+    QTest::newRow("a pair that fits stays whole") << "Txt_F1" << "1" + smile << "1" + smile;
+    QTest::newRow("pairs only") << "Txt_ang_L" << smile + smile + smile << smile + smile;
+    QTest::newRow("a pair at the very start of a long text") << "TxtWandL_L" << smile + "999" << smile + "99";
 }
 
 void TestInputBoxes::pastedTextIsCutToTheBoxLimit()
@@ -417,6 +558,7 @@ void TestInputBoxes::pastedTextIsCutToTheBoxLimit()
     WindowFixture f;
     f.paste(boxName, pasted);
     QCOMPARE(f.text(boxName), kept);
+    QVERIFY(f.text(boxName).isValidUtf16());
     // Every calculator treats such text as it treats numbers or an empty box;
     // none of them shows a non-number.
     verifyNoNanOrInf(f);

@@ -189,7 +189,7 @@ QString Session::keyIntoBox()
     if (kind < 62) {
         // Double-byte characters, as an input method delivers them.
         static const char16_t Wide[] = {u'１', u'０', u'．', u'あ', u'ー'};
-        const QString c(QChar(Wide[below(int(std::size(Wide)))]));
+        const QString c = QChar(Wide[below(int(std::size(Wide)))]);
         m_fx.type(name, QString());
         QTest::sendKeyEvent(QTest::Click, m_fx.box(name), Qt::Key_unknown, c, Qt::NoModifier);
         return QStringLiteral("type %1 in %2").arg(shown(c), name);

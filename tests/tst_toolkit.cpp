@@ -80,6 +80,8 @@ private slots:
     void lenientNumberReadsTheLeadingNumber_data();
     void lenientNumberReadsTheLeadingNumber();
     void lenientNumberNeverGivesNan();
+    void lenientNumberBeyondRangeReadsAsTheCLibraryDoes_data();
+    void lenientNumberBeyondRangeReadsAsTheCLibraryDoes();
     void strictNumberTakesOnlyAWholeNumber_data();
     void strictNumberTakesOnlyAWholeNumber();
     void patternsShowFixedDecimalsAndUnsignedZero_data();
@@ -95,6 +97,8 @@ private slots:
     // Text box
     void aWriteFromCodeRaisesChangeAtOnceAndNested();
     void anUnchangedWriteRaisesNothing();
+    void anEditThatLeavesTheTextAsItWasRaisesNothing();
+    void aKeyEventWithSeveralCharactersIsThatManyKeyStrokes();
     void theKeyTypedHandlerDecidesWhatTheKeyDoes_data();
     void theKeyTypedHandlerDecidesWhatTheKeyDoes();
     void keysWithoutACharacterRaiseNoKeyTyped();
@@ -163,6 +167,40 @@ void TestToolkit::lenientNumberNeverGivesNan()
     QVERIFY(toolkit::lenientNumber(QStringLiteral("1e999")) > 1e300);
     QVERIFY(toolkit::lenientNumber(QStringLiteral("-1e999")) < -1e300);
     QCOMPARE(toolkit::lenientNumber(QStringLiteral("1e-999")), 0.0);
+}
+
+void TestToolkit::lenientNumberBeyondRangeReadsAsTheCLibraryDoes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+
+    const double huge = std::numeric_limits<double>::infinity();
+    const QString zeros = QString(400, u'0');
+    QTest::newRow("a huge exponent") << "1e999" << huge;
+    QTest::newRow("a huge negative number") << "-1e999" << -huge;
+    QTest::newRow("a tiny exponent") << "1e-999" << 0.0;
+    QTest::newRow("a tiny negative number keeps its sign") << "-1e-999" << -0.0;
+    QTest::newRow("400 zeros after the point") << "0." + zeros + "1" << 0.0;
+    QTest::newRow("400 zeros after the point, negative") << "-0." + zeros + "1" << -0.0;
+    QTest::newRow("400 zeros before a small exponent") << "1" + zeros + "e-5" << huge;
+    QTest::newRow("400 nines") << QString(400, u'9') << huge;
+    QTest::newRow("400 nines after a minus") << "-" + QString(400, u'9') << -huge;
+    QTest::newRow("leading zeros do not count") << zeros + "1e-400" << 0.0;
+    QTest::newRow("an exponent beyond any integer") << "1e99999999999999999999" << huge;
+    QTest::newRow("a negative exponent beyond any integer") << "5e-99999999999999999999" << 0.0;
+    QTest::newRow("a long fraction brought into range") << "0." + zeros + "1e500" << 1e99;
+    QTest::newRow("a long integer brought into range") << "1" + zeros + "e-100" << 1e300;
+    QTest::newRow("the smallest subnormal stays") << "4.9e-324" << 4.9e-324;
+    QTest::newRow("trailing letters end the number") << "1e999abc" << huge;
+}
+
+void TestToolkit::lenientNumberBeyondRangeReadsAsTheCLibraryDoes()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    const double got = toolkit::lenientNumber(text);
+    QCOMPARE(got, value);
+    QCOMPARE(std::signbit(got), std::signbit(value));
 }
 
 void TestToolkit::strictNumberTakesOnlyAWholeNumber_data()
@@ -345,15 +383,16 @@ void TestToolkit::aWriteFromCodeRaisesChangeAtOnceAndNested()
 
     // The box cuts itself back to 4 characters and writes its sibling, as the
     // input boxes and calculators do; every handling runs before the write returns.
-    QObject::connect(box, &TextBox::textChanged, box, [&](const QString &text) {
+    QObject::connect(box, &TextBox::changed, box, [&] {
+        const QString text = box->text();
         log << QStringLiteral("box in ") + text;
         if (text.size() > 4)
             box->setText(text.left(4));
         sibling->setText(box->text() + QStringLiteral("!"));
         log << QStringLiteral("box out ") + text;
     });
-    QObject::connect(sibling, &TextBox::textChanged, sibling,
-                     [&](const QString &text) { log << QStringLiteral("sibling ") + text; });
+    QObject::connect(sibling, &TextBox::changed, sibling,
+                     [&] { log << QStringLiteral("sibling ") + sibling->text(); });
 
     box->setText(QStringLiteral("123456"));
     log << QStringLiteral("returned");
@@ -368,7 +407,7 @@ void TestToolkit::anUnchangedWriteRaisesNothing()
     Host host;
     auto *box = host.add<TextBox>();
     int changes = 0;
-    QObject::connect(box, &TextBox::textChanged, box, [&] { ++changes; });
+    QObject::connect(box, &TextBox::changed, box, [&] { ++changes; });
 
     box->setText(QString());
     QCOMPARE(changes, 0);
@@ -376,6 +415,60 @@ void TestToolkit::anUnchangedWriteRaisesNothing()
     QCOMPARE(changes, 1);
     box->setText(QStringLiteral("2.5"));
     QCOMPARE(changes, 1);
+}
+
+void TestToolkit::anEditThatLeavesTheTextAsItWasRaisesNothing()
+{
+    Host host;
+    auto *box = host.add<TextBox>();
+    host.showActive();
+    box->setFocus();
+    box->setText(QStringLiteral("5"));
+    int changes = 0;
+    QObject::connect(box, &TextBox::changed, box, [&] { ++changes; });
+
+    // The line edit reports these as text changes; the box does not.
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_5);
+    box->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("5"));
+    box->paste();
+    QCOMPARE(box->text(), QStringLiteral("5"));
+    QCOMPARE(changes, 0);
+
+    QTest::keyClick(box, Qt::Key_6);
+    QCOMPARE(changes, 1);
+    // Emptied and filled again: two real changes.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_6);
+    QCOMPARE(changes, 3);
+}
+
+void TestToolkit::aKeyEventWithSeveralCharactersIsThatManyKeyStrokes()
+{
+    Host host;
+    auto *box = host.add<TextBox>();
+    host.showActive();
+    box->setFocus();
+    QStringList log;
+    QObject::connect(box, &TextBox::keyTyped, box, [&](qint16 &keyAscii) {
+        log << QStringLiteral("key %1").arg(keyAscii);
+        if (keyAscii == 'a')
+            keyAscii = 0;
+        else if (keyAscii == 'b')
+            keyAscii = '7';
+    });
+    QObject::connect(box, &TextBox::changed, box, [&] { log << QStringLiteral("change ") + box->text(); });
+
+    // A pair is one key stroke with the code of its first unit and, left
+    // alone, types the whole character.
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, "1ab" + smile, Qt::NoModifier);
+
+    const int pairCode = qint16(smile.at(0).unicode());
+    QCOMPARE(log, (QStringList{"key 49", "change 1", "key 97", "key 98", "change 17",
+                               QStringLiteral("key %1").arg(pairCode), "change 17" + smile}));
+    QCOMPARE(box->text(), "17" + smile);
 }
 
 void TestToolkit::theKeyTypedHandlerDecidesWhatTheKeyDoes_data()

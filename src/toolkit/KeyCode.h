@@ -5,7 +5,8 @@
 // no character (Delete, arrows, Home, function keys, Alt chords) give none;
 // Ctrl+Alt (AltGr) gives the character it types.
 
-#include <QtGlobal>
+#include <QStringList>
+#include <QStringView>
 #include <optional>
 
 class QKeyEvent;
@@ -23,5 +24,16 @@ constexpr qint16 CtrlX = 24;
 } // namespace KeyCodes
 
 std::optional<qint16> characterCode(const QKeyEvent &event);
+
+// The code of a typed character (one UTF-16 unit, or a surrogate pair, which
+// gives the code of its first unit); none for a control character.
+std::optional<qint16> characterCode(QStringView character);
+
+// The characters a key event types, one per key stroke, control characters
+// left out. Some keyboard layouts, compose sequences and input tools deliver
+// several characters in one event: each is a key stroke of its own. Empty for
+// a key whose code does not come from its text (Ctrl+letter, Backspace, Enter,
+// Escape, Alt chords).
+QStringList typedCharacters(const QKeyEvent &event);
 
 } // namespace toolkit

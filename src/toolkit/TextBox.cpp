@@ -23,6 +23,17 @@ TextBox::TextBox(QWidget *parent)
     // Text composed by an input method arrives as one commit, not as key
     // strokes, and would pass by the key-typed handling: keys come in plain.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::noteText);
+}
+
+void TextBox::noteText(const QString &text)
+{
+    // Set before the event is raised: a write from its handling nests a
+    // change of its own, which must compare with the text written.
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit changed();
 }
 
 QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -35,6 +46,17 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    // An event that carries more than its one character (several characters,
+    // or control characters beside it) is taken apart, so that the line edit
+    // never inserts its text whole, past the key-typed handling.
+    const QStringList characters = typedCharacters(*event);
+    if (!characters.isEmpty() && (characters.size() > 1 || characters.front() != event->text())) {
+        for (const QString &character : characters)
+            typeCharacter(character, *characterCode(character));
+        event->accept();
+        return;
+    }
+
     const std::optional<qint16> code = characterCode(*event);
     if (!code) {
         // A key that types no character must not type one here either (the
@@ -59,6 +81,18 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         insert(QString(QChar(char16_t(keyAscii))));
     }
     event->accept();
+}
+
+void TextBox::typeCharacter(const QString &character, qint16 code)
+{
+    qint16 keyAscii = code;
+    emit keyTyped(keyAscii);
+    if (keyAscii == KeyCodes::Backspace)
+        backspace();
+    else if (keyAscii == code)
+        insert(character);
+    else if (keyAscii >= 32 && keyAscii != 127)
+        insert(QString(QChar(char16_t(keyAscii))));
 }
 
 void TextBox::focusInEvent(QFocusEvent *event)

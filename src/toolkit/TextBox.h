@@ -1,13 +1,16 @@
 #pragma once
 // Single-line text box with the events the window's code relies on:
-//  - textChanged: after every change of the text, also a write from code,
-//    at once and nested; a write that leaves the text as it was raises nothing
-//    (QLineEdit's own rule).
+//  - changed: after every change of the text, also a write from code, at once
+//    and nested; an edit or a write that leaves the text as it was raises
+//    nothing. (The line edit's own textChanged also fires when a selection is
+//    replaced by the same text: the window listens to changed.)
 //  - keyTyped(code): before a key stroke's character takes effect, with the
 //    character code by reference; the key then acts as the code is left:
 //    0 drops it, 8 is a Backspace, another printable code is inserted in
-//    place of the selection. Keys without a character code raise nothing.
-//    Input methods are off: every character arrives as a key stroke.
+//    place of the selection. Keys without a character code raise nothing. A
+//    key event that carries several characters is that many key strokes, one
+//    after the other, each followed by its change. Input methods are off:
+//    every character arrives as a key stroke.
 //  - gotFocus: whenever the box receives the keyboard focus by Tab, mouse or
 //    code; not when the focus merely comes back to it after another window
 //    (a message box, a context menu) was in front.
@@ -26,6 +29,7 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
+    void changed();
     void keyTyped(qint16 &keyAscii);
     void gotFocus();
 
@@ -35,6 +39,11 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void noteText(const QString &text);
+    // One key stroke of a character from a key event that carried several.
+    void typeCharacter(const QString &character, qint16 code);
+
+    QString m_text; // as the last change event saw it
     bool m_holdsFocus = false;
 };
 

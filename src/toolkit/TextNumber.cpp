@@ -1,5 +1,6 @@
 #include "toolkit/TextNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -59,6 +60,47 @@ std::optional<double> convert(const QString &numberText)
     return negative ? -value : value;
 }
 
+// Whether a non-zero number text of numberPrefixLength's shape lies below 1
+// in magnitude: the place of its first significant digit, shifted by its
+// exponent, lies below the units. The exponent is read saturated: one of ten
+// digits is far beyond a double's range either way.
+bool isBelowOne(const QString &number)
+{
+    constexpr qint64 ExponentCap = 1'000'000'000;
+    const qsizetype n = number.size();
+    qsizetype i = number.startsWith(u'+') || number.startsWith(u'-') ? 1 : 0;
+    qsizetype digits = 0;
+    qsizetype integerDigits = -1;
+    qsizetype firstSignificant = -1;
+    for (; i < n; ++i) {
+        if (number[i] == u'.') {
+            integerDigits = digits;
+            continue;
+        }
+        if (!isAsciiDigit(number[i]))
+            break;
+        if (firstSignificant < 0 && number[i] != u'0')
+            firstSignificant = digits;
+        ++digits;
+    }
+    if (firstSignificant < 0)
+        return true; // zero
+    if (integerDigits < 0)
+        integerDigits = digits;
+
+    qint64 exponent = 0;
+    if (i < n) { // "e", then an optional sign and at least one digit
+        const bool negative = number[++i] == u'-';
+        if (number[i] == u'+' || number[i] == u'-')
+            ++i;
+        for (; i < n; ++i)
+            exponent = std::min(exponent * 10 + (number[i].unicode() - u'0'), ExponentCap);
+        if (negative)
+            exponent = -exponent;
+    }
+    return qint64(integerDigits - 1 - firstSignificant) + exponent < 0;
+}
+
 } // namespace
 
 double lenientNumber(const QString &text)
@@ -69,15 +111,15 @@ double lenientNumber(const QString &text)
     const qsizetype length = numberPrefixLength(text, start);
     if (length == 0)
         return 0.0;
-    const auto value = convert(text.mid(start, length));
+    const QString number = text.mid(start, length);
+    const auto value = convert(number);
     if (value)
         return *value;
-    // Only an exponent beyond a double's range gets here: read it as the
-    // largest magnitude (or zero) it tends to, never as a failure.
-    const bool negative = text[start] == u'-';
-    const bool tiny = text.mid(start, length).contains(QLatin1String("e-"), Qt::CaseInsensitive);
-    const double magnitude = tiny ? 0.0 : HUGE_VAL;
-    return negative ? -magnitude : magnitude;
+    // Only a number beyond a double's range gets here: read it as the C
+    // library's conversion does, never as a failure: an underflow as 0, an
+    // overflow as the largest magnitude, each with its sign.
+    const double magnitude = isBelowOne(number) ? 0.0 : HUGE_VAL;
+    return number.startsWith(u'-') ? -magnitude : magnitude;
 }
 
 std::optional<double> strictNumber(const QString &text)

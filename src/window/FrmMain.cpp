@@ -131,7 +131,7 @@ void FrmMain::connectEvents()
     for (const InputBoxRule &rule : inputBoxRules()) {
         TextBox *box = this->*rule.box;
         connect(box, &TextBox::keyTyped, this, [this, &rule](qint16 &KeyAscii) { InputBox_KeyPress(rule, KeyAscii); });
-        connect(box, &TextBox::textChanged, this, [this, &rule] { InputBox_Change(rule); });
+        connect(box, &TextBox::changed, this, [this, &rule] { InputBox_Change(rule); });
         connect(box, &TextBox::gotFocus, this, [this, &rule] { InputBox_GotFocus(rule); });
     }
     connect(ChkCameraSelect, &QCheckBox::clicked, this, &FrmMain::ChkCameraSelect_Click);

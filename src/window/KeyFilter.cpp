@@ -46,8 +46,13 @@ void FilterNumericKey(qint16 &KeyAscii, qint16 MaxLen, const toolkit::TextBox &B
 void LimitTextLength(toolkit::TextBox &Box, qint16 Limit)
 {
     const QString text = Box.text();
-    if (text.size() >= Limit)
-        Box.setText(text.left(Limit - 1));
+    if (text.size() < Limit)
+        return;
+    // Never half a character: a cut through a surrogate pair goes before it.
+    qsizetype keep = Limit - 1;
+    if (keep > 0 && text.at(keep - 1).isHighSurrogate() && text.at(keep).isLowSurrogate())
+        --keep;
+    Box.setText(text.left(keep));
 }
 
 } // namespace basCommon
