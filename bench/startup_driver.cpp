@@ -1,12 +1,14 @@
 // Start-up time and peak memory of the window against a bare Qt window with
 // one label. Both programs are launched in turn, the order swapped every round,
-// so that a busy machine slows both alike; the figures are medians.
+// so that a busy machine slows both alike; the figures are medians. Where
+// valgrind is installed, one more launch of each under callgrind counts the
+// instructions it runs.
 //
 //   bench_startup [runs] [window program] [bare program]
 //
-// Prints one table row per measure: measure, value, target, PASS or FAIL,
-// separated by tabs. Both programs run on the offscreen platform unless
-// QT_QPA_PLATFORM says otherwise.
+// Prints one table row per measure: measure, value, target, PASS or FAIL (or
+// "-" for a figure given for reference), separated by tabs. Both programs run
+// on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -45,8 +47,9 @@ std::string readAll(int fd)
     return text;
 }
 
-// Runs the program to its end; its standard output is kept.
-Launch launch(const std::string &program, bool peakMemory)
+// Runs a command to its end, its program looked up on PATH unless given with
+// a folder; its standard output is kept.
+Launch launch(const std::vector<std::string> &command)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -62,15 +65,15 @@ Launch launch(const std::string &program, bool peakMemory)
     posix_spawn_file_actions_adddup2(&actions, errorsFd, STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
 
-    std::vector<char *> argv{const_cast<char *>(program.c_str())};
-    std::string flag = "--peak-memory";
-    if (peakMemory)
-        argv.push_back(flag.data());
+    std::vector<char *> argv;
+    for (const std::string &word : command)
+        argv.push_back(const_cast<char *>(word.c_str()));
     argv.push_back(nullptr);
+    const std::string &program = command.front();
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {
@@ -95,6 +98,42 @@ Launch launch(const std::string &program, bool peakMemory)
     return result;
 }
 
+Launch launch(const std::string &program, bool peakMemory)
+{
+    return peakMemory ? launch({program, "--peak-memory"}) : launch({program});
+}
+
+bool onPath(const char *name)
+{
+    const char *path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    for (size_t begin = 0, end; begin <= folders.size(); begin = end + 1) {
+        end = std::min(folders.find(':', begin), folders.size());
+        const std::string folder = folders.substr(begin, end - begin);
+        if (access(((folder.empty() ? "." : folder) + "/" + name).c_str(), X_OK) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Instructions executed by one launch, all threads together, as callgrind
+// counts them: unlike wall time, the same from run to run on a busy machine.
+double instructions(const std::string &program)
+{
+    char outPath[] = "/tmp/bench_startup_callgrind_XXXXXX";
+    const int outFd = mkstemp(outPath);
+    if (outFd < 0)
+        throw std::runtime_error("cannot make a temporary file");
+    launch({"valgrind", "--tool=callgrind", std::string("--callgrind-out-file=") + outPath, program});
+    const std::string profile = readAll(outFd);
+    close(outFd);
+    unlink(outPath);
+    const size_t totals = profile.find("\ntotals:");
+    if (totals == std::string::npos)
+        throw std::runtime_error("callgrind wrote no totals for " + program);
+    return std::strtod(profile.c_str() + totals + 8, nullptr);
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -114,6 +153,12 @@ void row(const char *measure, const std::string &value, const std::string &targe
     std::printf("%s\t%s\t%s\t%s\n", measure, value.c_str(), target.c_str(), pass ? "PASS" : "FAIL");
 }
 
+// A figure that has no target of its own.
+void referenceRow(const char *measure, const std::string &value)
+{
+    std::printf("%s\t%s\tfor reference\t-\n", measure, value.c_str());
+}
+
 std::string format(const char *pattern, double a, double b, double c)
 {
     char text[160];
@@ -125,7 +170,7 @@ std::string format(const char *pattern, double a, double b, double c)
 
 int main(int argc, char *argv[])
 {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
     const std::string windowProgram = argc > 2 ? argv[2] : siblingOf(argv[0], "bench_startup_window");
     const std::string bareProgram = argc > 3 ? argv[3] : siblingOf(argv[0], "bench_startup_bare");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -150,6 +195,17 @@ int main(int argc, char *argv[])
         const double startupRatio = windowMs / bareMs;
         row("start-up to first paint", format("%.1f ms vs bare %.1f ms = %.2fx", windowMs, bareMs, startupRatio),
             "<= 1.30x bare", startupRatio <= StartupTarget);
+
+        // Beside the wall times, which a shared machine makes noisy.
+        if (onPath("valgrind")) {
+            const double windowInstructions = instructions(windowProgram) / 1e6;
+            const double bareInstructions = instructions(bareProgram) / 1e6;
+            referenceRow("start-up instructions (callgrind)",
+                         format("window %.1f M instr vs bare %.1f M = %.2fx", windowInstructions,
+                                bareInstructions, windowInstructions / bareInstructions));
+        } else {
+            referenceRow("start-up instructions (callgrind)", "valgrind is missing: not counted");
+        }
 
         std::vector<double> windowKiB, bareKiB;
         for (int round = 0; round < MemoryRuns; ++round) {

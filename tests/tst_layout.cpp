@@ -114,6 +114,8 @@ private slots:
     void theWindowHasItsFixedSizeAndTitle();
     void inputBoxesAreYellowRightAlignedAndEmpty();
     void valueLabelsAreBoldAndTheResultCyan();
+    void fontsAreTheFirstInstalledFamilyOfTheirLists_data();
+    void fontsAreTheFirstInstalledFamilyOfTheirLists();
     void hiddenLabelsStayHiddenWhateverTheBrowserWrites();
     void theCaretStartsInTheFirstBoxAndTabVisitsTheCalculators();
     void gridLinesLieOverTheLabelsTheyCross();
@@ -363,6 +365,29 @@ void TestLayout::valueLabelsAreBoldAndTheResultCyan()
     QCOMPARE(result->palette().color(result->backgroundRole()), QColor(0, 255, 255));
     QVERIFY(result->alignment() & Qt::AlignRight);
     QVERIFY(result->frameShape() != QFrame::NoFrame);
+}
+
+void TestLayout::fontsAreTheFirstInstalledFamilyOfTheirLists_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("families");
+    const QStringList gothic{"ＭＳ ゴシック", "MS Gothic", "IPAGothic", "monospace"};
+    QTest::newRow("window font") << "FrmMain" << gothic;
+    QTest::newRow("the converter's large =") << "Label2(2)" << gothic;
+    QTest::newRow("maker's name") << "Label3" << QStringList{"MS UI Gothic", "IPAPGothic", "IPAGothic", "sans-serif"};
+}
+
+void TestLayout::fontsAreTheFirstInstalledFamilyOfTheirLists()
+{
+    // Whatever the window does to find them, its faces are those Qt matches
+    // for the whole family list of the design, first match winning.
+    QFETCH(QString, control);
+    QFETCH(QStringList, families);
+    WindowFixture f;
+    const QWidget *widget = control == QLatin1String("FrmMain") ? &f.window() : static_cast<QWidget *>(f.label(control));
+    QFont design = widget->font();
+    design.setFamilies(families);
+    QCOMPARE(QFontInfo(widget->font()).family(), QFontInfo(design).family());
 }
 
 void TestLayout::hiddenLabelsStayHiddenWhateverTheBrowserWrites()

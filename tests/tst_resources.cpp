@@ -1,9 +1,14 @@
-// The bitmaps embedded in the library: the diagram picture and the window icon,
-// and the Windows icon file that must show the same icon as the window.
+// The bitmaps embedded in the library: the diagram picture, its copy at the
+// size the window shows it, and the window icon; the Windows icon file that
+// must show the same icon as the window.
+
+#include "window/FrmMain.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
+#include <QResource>
 #include <QTest>
 #include <QtEndian>
 
@@ -13,6 +18,8 @@ class TestResources : public QObject
 
 private slots:
     void diagramIsEmbeddedAtFullSizeWithoutAlphaOnWhite();
+    void shownCopyIsStoredAsUncompressedBinaryPpm();
+    void windowShowsTheDiagramScaledSmoothlyToTheInsideOfItsFrame();
     void iconIsEmbeddedWithTransparentCornersAndOpaqueHousing();
     void windowsIconFileHoldsTheSameIconIn24BitsWithAMask();
 };
@@ -37,6 +44,28 @@ void TestResources::diagramIsEmbeddedAtFullSizeWithoutAlphaOnWhite()
     QVERIFY(!picture.hasAlphaChannel());
     for (const QPoint &corner : corners(picture))
         QCOMPARE(picture.pixel(corner), qRgb(255, 255, 255));
+}
+
+void TestResources::shownCopyIsStoredAsUncompressedBinaryPpm()
+{
+    const QResource copy(QStringLiteral(":/diagram-shown.ppm"));
+    QVERIFY(copy.isValid());
+    QCOMPARE(copy.compressionAlgorithm(), QResource::NoCompression);
+    QVERIFY(copy.uncompressedData().startsWith("P6"));
+}
+
+// What the window shows at one device pixel a pixel is the embedded copy; it
+// must be the drawing scaled as the window would scale it itself.
+void TestResources::windowShowsTheDiagramScaledSmoothlyToTheInsideOfItsFrame()
+{
+    FrmMain window;
+    QCOMPARE(window.devicePixelRatioF(), 1.0);
+    const QPixmap shown = window.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap();
+    QCOMPARE(shown.devicePixelRatio(), 1.0);
+    QCOMPARE(shown.size(), QSize(518, 265)); // a 520 x 267 control in a one-pixel box
+    const QImage expected = QImage(QStringLiteral(":/diagram.png"))
+                                .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestResources::iconIsEmbeddedWithTransparentCornersAndOpaqueHousing()

@@ -1,12 +1,16 @@
 // Paints the window's bitmaps into the folder given on the command line:
-//   diagram.png   the diagram picture, 1033 x 574, 24-bit colour
-//   varnolex.png  the window icon, 32 x 32 with transparency
-//   varnolex.ico  the same icon for the Windows executable
+//   diagram.png        the diagram picture, 1033 x 574, 24-bit colour
+//   diagram-shown.ppm  diagram.png scaled smoothly to the size the window shows
+//                      it at, binary PPM
+//   varnolex.png       the window icon, 32 x 32 with transparency
+//   varnolex.ico       the same icon for the Windows executable
 // See resources/README.md for the command that runs it.
 
 #include "DiagramPicture.h"
 #include "IconFile.h"
 #include "WindowIcon.h"
+
+#include "window/FormBuilder.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -43,14 +47,21 @@ int main(int argc, char *argv[])
     const QImage diagram = paintDiagramPicture();
     const QImage icon = paintWindowIcon();
     const QString diagramPath = folder.filePath(QStringLiteral("diagram.png"));
+    const QString shownPath = folder.filePath(QStringLiteral("diagram-shown.ppm"));
     const QString iconPath = folder.filePath(QStringLiteral("varnolex.png"));
     const QString iconFilePath = folder.filePath(QStringLiteral("varnolex.ico"));
-    // Highest zlib level: the files are kept in the repository.
-    if (!diagram.save(diagramPath, "PNG", 0) || !icon.save(iconPath, "PNG", 0)
-        || !writeIconFile(icon, iconFilePath)) {
+    // Highest zlib level: the files are kept in the repository. The shown-size
+    // copy is made from the file as written, the picture the window scales
+    // itself on a high-density screen.
+    if (!diagram.save(diagramPath, "PNG", 0)
+        || !QImage(diagramPath, "PNG")
+                .scaled(window::diagramShownSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .save(shownPath, "PPM")
+        || !icon.save(iconPath, "PNG", 0) || !writeIconFile(icon, iconFilePath)) {
         err << "could not write into " << folder.absolutePath() << '\n';
         return 1;
     }
-    QTextStream(stdout) << "wrote " << diagramPath << ", " << iconPath << ", " << iconFilePath << '\n';
+    QTextStream(stdout) << "wrote " << diagramPath << ", " << shownPath << ", " << iconPath << ", "
+                        << iconFilePath << '\n';
     return 0;
 }

@@ -1,8 +1,9 @@
 #include "window/AppIdentity.h"
 
+#include "window/EmbeddedBitmaps.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIcon>
 
 namespace window {
 
@@ -11,7 +12,7 @@ void applyApplicationIdentity()
     QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationName));
     QCoreApplication::setOrganizationName(QString::fromLatin1(OrganizationName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ApplicationVersion));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/varnolex.png")));
+    QGuiApplication::setWindowIcon(windowIcon());
 }
 
 } // namespace window

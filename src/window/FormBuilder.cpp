@@ -1,5 +1,6 @@
 #include "window/FormBuilder.h"
 
+#include "window/EmbeddedBitmaps.h"
 #include "window/FormDescription.h"
 
 #include "toolkit/Frame.h"
@@ -8,10 +9,11 @@
 #include "toolkit/TextBox.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
-#include <QImage>
-#include <QPixmap>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace window {
 
@@ -30,12 +32,33 @@ constexpr int ValueRightMargin = 2; // pixels
 const QColor InputBoxBackground(255, 255, 128);
 const QColor ResultBackground(0, 255, 255);
 
+// Whether the font database lists the family: by its name, or by its name and
+// a foundry ("Name [Foundry]") where several foundries make it.
+bool isInstalled(const QStringList &installed, const QString &family)
+{
+    const QString withFoundry = family + QStringLiteral(" [");
+    return std::ranges::any_of(installed, [&](const QString &name) {
+        return name.compare(family, Qt::CaseInsensitive) == 0 || name.startsWith(withFoundry, Qt::CaseInsensitive);
+    });
+}
+
+// A family list from its first installed family on; the first match wins
+// either way. Qt would look for each absent name before it again for every
+// size, weight and script, and query the platform's fallbacks for each.
+QStringList fromFirstInstalled(QStringList families)
+{
+    const QStringList installed = QFontDatabase::families();
+    while (families.size() > 1 && !isInstalled(installed, families.first()))
+        families.removeFirst();
+    return families;
+}
+
 // The design's Japanese system gothic and stand-ins of the same fixed pitch.
 QFont gothicFont(double points)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                      QStringLiteral("IPAGothic"), QStringLiteral("monospace")});
+    font.setFamilies(fromFirstInstalled({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+                                         QStringLiteral("IPAGothic"), QStringLiteral("monospace")}));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(pointsToPixels(points));
@@ -46,8 +69,8 @@ QFont gothicFont(double points)
 QFont makerFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("IPAGothic"), QStringLiteral("sans-serif")});
+    font.setFamilies(fromFirstInstalled({QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
+                                         QStringLiteral("IPAGothic"), QStringLiteral("sans-serif")}));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pointsToPixels(MakerFontPoints));
     font.setWeight(QFont::Bold);
@@ -58,6 +81,14 @@ QRect pixelRect(const ControlRow &row)
 {
     return QRect(twipsToPixels(row.left), twipsToPixels(row.top), twipsToPixels(row.width),
                  twipsToPixels(row.height));
+}
+
+// The picture fills its control inside a plain box of this width.
+constexpr int ImageFrameWidth = 1; // pixels
+
+QSize imageInside(const ControlRow &row)
+{
+    return pixelRect(row).size() - QSize(2 * ImageFrameWidth, 2 * ImageFrameWidth);
 }
 
 void makeOpaque(QWidget *widget)
@@ -129,10 +160,9 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent)
     case ControlKind::Image: {
         auto *image = new QLabel(parent);
         image->setFrameStyle(QFrame::Box | QFrame::Plain);
-        // Stretched to the control once, here, rather than at every paint.
-        const QSize inside = pixelRect(row).size() - QSize(2 * image->frameWidth(), 2 * image->frameWidth());
-        image->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/diagram.png"))
-                                                .scaled(inside, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        image->setLineWidth(ImageFrameWidth);
+        // Already the size of the control's inside, so never stretched at a paint.
+        image->setPixmap(diagramPixmap(imageInside(row), parent->devicePixelRatioF()));
         return image;
     }
     case ControlKind::ListBox:
@@ -162,6 +192,14 @@ QString controlKey(const char *name, int index)
 {
     const QString base = QString::fromUtf8(name);
     return index == NoIndex ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
+}
+
+QSize diagramShownSize()
+{
+    for (const ControlRow &row : formControls())
+        if (row.kind == ControlKind::Image)
+            return imageInside(row);
+    return {};
 }
 
 FormControls buildForm(QWidget *window)

@@ -2,6 +2,7 @@
 // Turns the window description into widgets on a given window.
 
 #include <QHash>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -14,5 +15,9 @@ using FormControls = QHash<QString, QWidget *>;
 QString controlKey(const char *name, int index);
 
 FormControls buildForm(QWidget *window);
+
+// The inside of the diagram's control, in pixels at a device-pixel ratio of 1:
+// the size the diagram is shown at, and that of its embedded shown-size copy.
+QSize diagramShownSize();
 
 } // namespace window
