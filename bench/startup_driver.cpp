@@ -103,17 +103,14 @@ Launch launch(const std::string &program, bool peakMemory)
     return peakMemory ? launch({program, "--peak-memory"}) : launch({program});
 }
 
-bool onPath(const char *name)
+bool valgrindRuns()
 {
-    const char *path = std::getenv("PATH");
-    std::string folders = path ? path : "";
-    for (size_t begin = 0, end; begin <= folders.size(); begin = end + 1) {
-        end = std::min(folders.find(':', begin), folders.size());
-        const std::string folder = folders.substr(begin, end - begin);
-        if (access(((folder.empty() ? "." : folder) + "/" + name).c_str(), X_OK) == 0)
-            return true;
+    try {
+        launch({"valgrind", "--version"});
+        return true;
+    } catch (const std::runtime_error &) {
+        return false;
     }
-    return false;
 }
 
 // Instructions executed by one launch, all threads together, as callgrind
@@ -197,7 +194,7 @@ int main(int argc, char *argv[])
             "<= 1.30x bare", startupRatio <= StartupTarget);
 
         // Beside the wall times, which a shared machine makes noisy.
-        if (onPath("valgrind")) {
+        if (valgrindRuns()) {
             const double windowInstructions = instructions(windowProgram) / 1e6;
             const double bareInstructions = instructions(bareProgram) / 1e6;
             referenceRow("start-up instructions (callgrind)",

@@ -12,9 +12,26 @@ bool isAltChord(Qt::KeyboardModifiers mods)
     return (mods & (Qt::AltModifier | Qt::MetaModifier)) && !(mods & Qt::ControlModifier);
 }
 
+bool isCtrlChord(Qt::KeyboardModifiers mods)
+{
+    return (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
+}
+
 Qt::KeyboardModifiers chordModifiers(const QKeyEvent &event)
 {
     return event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+}
+
+// The code of a key that has one of its own, whatever text it carries.
+std::optional<qint16> ownCode(int key, Qt::KeyboardModifiers mods)
+{
+    switch (key) {
+    case Qt::Key_Backspace: return mods & Qt::ControlModifier ? qint16(127) : KeyCodes::Backspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return KeyCodes::Enter;
+    case Qt::Key_Escape: return KeyCodes::Escape;
+    default: return std::nullopt;
+    }
 }
 
 // Whether the key's code is read from the text it types rather than from the
@@ -22,17 +39,7 @@ Qt::KeyboardModifiers chordModifiers(const QKeyEvent &event)
 bool codeComesFromText(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers mods = chordModifiers(event);
-    switch (event.key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        return false;
-    default:
-        break;
-    }
-    const bool ctrlChord = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
-    return !isAltChord(mods) && !ctrlChord;
+    return !isAltChord(mods) && !ownCode(event.key(), mods) && !isCtrlChord(mods);
 }
 
 } // namespace
@@ -52,21 +59,12 @@ std::optional<qint16> characterCode(QStringView character)
 std::optional<qint16> characterCode(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers mods = chordModifiers(event);
-    const bool ctrl = mods & Qt::ControlModifier;
     const int key = event.key();
-
     if (isAltChord(mods))
         return std::nullopt;
-
-    switch (key) {
-    case Qt::Key_Backspace: return ctrl ? qint16(127) : KeyCodes::Backspace;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return KeyCodes::Enter;
-    case Qt::Key_Escape: return KeyCodes::Escape;
-    default: break;
-    }
-
-    if (!codeComesFromText(event)) {
+    if (const std::optional<qint16> code = ownCode(key, mods))
+        return code;
+    if (isCtrlChord(mods)) {
         // Taken from the key, not the text: some platforms send "v" for Ctrl+V.
         if (key >= Qt::Key_A && key <= Qt::Key_Z)
             return qint16(key - Qt::Key_A + 1);

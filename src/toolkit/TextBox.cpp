@@ -75,10 +75,8 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     if (keyAscii == *code && keyAscii != KeyCodes::Backspace) {
         // Untouched: the edit control's own handling of the key.
         QLineEdit::keyPressEvent(event);
-    } else if (keyAscii == KeyCodes::Backspace) {
-        backspace();
-    } else if (keyAscii >= 32 && keyAscii != 127) {
-        insert(QString(QChar(char16_t(keyAscii))));
+    } else {
+        actAs(keyAscii);
     }
     event->accept();
 }
@@ -87,10 +85,16 @@ void TextBox::typeCharacter(const QString &character, qint16 code)
 {
     qint16 keyAscii = code;
     emit keyTyped(keyAscii);
+    if (keyAscii == code)
+        insert(character); // untouched: the whole character, a pair too
+    else
+        actAs(keyAscii);
+}
+
+void TextBox::actAs(qint16 keyAscii)
+{
     if (keyAscii == KeyCodes::Backspace)
         backspace();
-    else if (keyAscii == code)
-        insert(character);
     else if (keyAscii >= 32 && keyAscii != 127)
         insert(QString(QChar(char16_t(keyAscii))));
 }

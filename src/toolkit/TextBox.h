@@ -42,6 +42,9 @@ private:
     void noteText(const QString &text);
     // One key stroke of a character from a key event that carried several.
     void typeCharacter(const QString &character, qint16 code);
+    // What a key stroke does with a code the key-typed handling changed: 8 is
+    // a Backspace, a printable code replaces the selection, others do nothing.
+    void actAs(qint16 keyAscii);
 
     QString m_text; // as the last change event saw it
     bool m_holdsFocus = false;
